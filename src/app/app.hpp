@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/my_app.hpp"
+
+namespace roadtester {
+
+/// Initial question text (two lines, the second starting with a blank).
+inline constexpr std::string_view kInitialQuestionText =
+    "Sem načítam otázku po kliknutí na príslušné tlačítko...\n"
+    " Here I load the question after adequate button click...";
+
+/// Initial answer text (two lines, the second starting with a blank).
+inline constexpr std::string_view kInitialAnswerText =
+    "Sem načítam odpoveď po kliknutí na príslušné tlačítko...\n"
+    " Here I load the answer after adequate button click...";
+
+/// The fixed window title.
+inline constexpr std::string_view kWindowTitle =
+    "Roadtester EN+SK: 2000 questions | The Roadtester project | roadtester@example.org";
+
+/// The start-up state (`new`, a keyword in C++). Reads no file.
+MyApp new_app();
+
+/// The window title; the same in every state.
+std::string title(const MyApp& app);
+
+/// Applies one message to the state: the question banks for the six question
+/// buttons, the category test for the answer button.
+void update(MyApp& app, MyAppMessage message);
+
+} // namespace roadtester

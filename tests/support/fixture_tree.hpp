@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/my_app.hpp"
+#include "support/child_process.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace roadtester::testing {
+
+/// A resource tree in a fresh temporary directory, with a copy of the core
+/// driver beside it so that the driver's own base directory is the fixture.
+/// Every text file holds "[<its path below resources/>]", so a test knows
+/// exactly which file was read.
+class FixtureTree {
+public:
+    /// Creates the directory; its name starts with the prefix given.
+    explicit FixtureTree(std::string_view name_prefix = "roadtester-fixture-");
+    FixtureTree(const FixtureTree&) = delete;
+    FixtureTree& operator=(const FixtureTree&) = delete;
+    ~FixtureTree();
+
+    /// The directory itself, without a "/" at its end.
+    [[nodiscard]] const std::string& dir() const { return dir_; }
+    /// The base directory the program works out: the directory and one "/".
+    [[nodiscard]] std::string base_dir() const { return dir_ + "/"; }
+
+    /// The text a fixture file holds, by its path below resources/.
+    static std::string marker(std::string_view below_resources);
+
+    /// Writes a file below resources/, making its folders.
+    void write(std::string_view below_resources, std::string_view bytes) const;
+    /// Writes the marker file for a path below resources/.
+    void write_marker(std::string_view below_resources) const;
+    /// Removes a file or folder below resources/.
+    void remove(std::string_view below_resources) const;
+    /// Writes every question and answer file of both banks (no pictures).
+    void write_all_texts() const;
+
+    /// Runs the driver copy in this directory with the messages given.
+    [[nodiscard]] ChildResult press(const std::vector<std::string>& messages) const;
+    /// The path of the driver copy.
+    [[nodiscard]] std::string driver_path() const { return dir_ + "/core_driver"; }
+
+private:
+    std::string dir_;
+};
+
+/// The states the driver printed, in order.
+std::vector<MyApp> parse_states(const std::string& driver_output);
+
+} // namespace roadtester::testing
