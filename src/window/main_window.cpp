@@ -1,0 +1,96 @@
+#include "window/main_window.hpp"
+
+#include "window/button_row.hpp"
+#include "window/column_layout.hpp"
+#include "window/flat_button.hpp"
+#include "window/picture_view.hpp"
+#include "window/red_text.hpp"
+#include "window/theme.hpp"
+
+#include <span>
+
+namespace roadtester {
+
+namespace {
+
+struct ButtonSpec {
+    const char* label;
+    MyAppMessage message;
+};
+
+// The three rows of buttons, top to bottom, each left to right.
+const std::array<ButtonSpec, 3> kSlovakRow = {{
+    {"Náhodný zákon", MyAppMessage::GoZakon},
+    {"Náhodná značka", MyAppMessage::GoZnacka},
+    {"Náhodná križovatka", MyAppMessage::GoKrizovatka},
+}};
+const std::array<ButtonSpec, 1> kAnswerRow = {{{"Answer/Opoveď", MyAppMessage::GiveAnswer}}};
+const std::array<ButtonSpec, 3> kEnglishRow = {{
+    {"Random law", MyAppMessage::GoLaw},
+    {"Random sign", MyAppMessage::GoSign},
+    {"Random intersection", MyAppMessage::GoIntersection},
+}};
+
+} // namespace
+
+MainWindow::MainWindow(MyApp app, QWidget* parent) : QWidget(parent), app_(std::move(app)) {
+    setAutoFillBackground(true);
+    auto* column = new ColumnLayout(this);
+
+    picture_ = new PictureView(this);
+    column->addColumnWidget(picture_, picture_);
+
+    auto add_row = [this, column](std::span<const ButtonSpec> specs) {
+        auto* row = new ButtonRow(this);
+        for (const ButtonSpec& spec : specs) {
+            auto* button = new FlatButton(QString::fromUtf8(spec.label), row);
+            row->addButton(button);
+            buttons_[static_cast<std::size_t>(spec.message)] = button;
+            connect(button, &QPushButton::clicked, this,
+                    [this, message = spec.message] { handle(message); });
+        }
+        column->addColumnWidget(row, row);
+    };
+    add_row(kSlovakRow);
+    add_row(kAnswerRow);
+    add_row(kEnglishRow);
+
+    question_ = new RedText(this);
+    column->addColumnWidget(question_, question_);
+    answer_ = new RedText(this);
+    column->addColumnWidget(answer_, answer_);
+
+    showTitle();
+    view();
+    resize(theme::kInitialWindowSize);
+}
+
+FlatButton* MainWindow::button(MyAppMessage message) const {
+    return buttons_[static_cast<std::size_t>(message)];
+}
+
+void MainWindow::handle(MyAppMessage message) {
+    roadtester::update(app_, message);
+    showTitle();
+    view();
+}
+
+void MainWindow::view() {
+    picture_->setImagePath(app_.image_path);
+    question_->setText(app_.question_text);
+    answer_->setText(app_.answer_text);
+    if (QLayout* column = layout()) {
+        column->invalidate();
+        column->activate();
+    }
+}
+
+void MainWindow::showTitle() {
+    std::string next = title(app_);
+    if (next != shown_title_) {
+        shown_title_ = std::move(next);
+        setWindowTitle(QString::fromStdString(shown_title_));
+    }
+}
+
+} // namespace roadtester

@@ -1,0 +1,118 @@
+#include "window/startup.hpp"
+
+#include "app/app.hpp"
+#include "window/main_window.hpp"
+#include "window/picture_view.hpp"
+#include "window/red_text.hpp"
+#include "window/theme.hpp"
+
+#include <QApplication>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <unistd.h>
+
+namespace roadtester {
+
+namespace {
+
+constexpr int kStartFailureStatus = 1;
+
+bool named(const char* value) {
+    return value != nullptr && *value != '\0';
+}
+
+bool g_starting = true;
+std::string g_platform_complaints;
+
+[[noreturn]] void fail_start(const std::string& description) {
+    const std::string line = "Error: " + description + "\n";
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    ::_exit(kStartFailureStatus);
+}
+
+void message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QByteArray category = context.category != nullptr ? context.category : "";
+    if (type == QtFatalMsg) {
+        if (g_starting) {
+            std::string reason = g_platform_complaints.empty()
+                                     ? text.section(QLatin1Char('\n'), 0, 0).toStdString()
+                                     : g_platform_complaints;
+            fail_start("the event loop cannot be created: " + reason);
+        }
+        fail_start(text.toStdString());
+    }
+    if (PictureView::decoding() || category.startsWith("qt.gui.imageio")) {
+        return;
+    }
+    if (g_starting && category.startsWith("qt.qpa")) {
+        if (!g_platform_complaints.empty()) {
+            g_platform_complaints += "; ";
+        }
+        g_platform_complaints += text.toStdString();
+        return;
+    }
+    const std::string line = qFormatLogMessage(type, context, text).toStdString() + "\n";
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+}
+
+} // namespace
+
+PlatformDecision decide_platform(const char* qt_qpa_platform, const char* wayland_display,
+                                 const char* wayland_socket, const char* display) {
+    if (named(qt_qpa_platform)) {
+        return {};
+    }
+    if (named(wayland_display) || named(wayland_socket)) {
+        return {named(display) ? "wayland;xcb" : "wayland", {}};
+    }
+    if (named(display)) {
+        return {"xcb", {}};
+    }
+    return {{},
+            "the event loop cannot be created: neither WAYLAND_DISPLAY nor WAYLAND_SOCKET nor "
+            "DISPLAY is set."};
+}
+
+void install_message_handler() {
+    qInstallMessageHandler(message_handler);
+}
+
+void startup_finished() {
+    g_starting = false;
+    g_platform_complaints.clear();
+}
+
+int run_program(const char* program_name) {
+    const PlatformDecision decision =
+        decide_platform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                        std::getenv("WAYLAND_SOCKET"), std::getenv("DISPLAY"));
+    if (!decision.failure.empty()) {
+        fail_start(decision.failure);
+    }
+    if (!decision.platform.empty()) {
+        qputenv("QT_QPA_PLATFORM", decision.platform.c_str());
+    }
+    install_message_handler();
+    try {
+        // Only the program's name reaches the toolkit: arguments make no difference.
+        int argc = 1;
+        std::string name = program_name != nullptr ? program_name : "roadtester";
+        char* argv[] = {name.data(), nullptr};
+        QApplication application(argc, argv);
+        startup_finished();
+        QApplication::setFont(theme::default_font());
+        QApplication::setPalette(theme::light_palette());
+        RedText::installAccessibility();
+
+        MainWindow window(new_app());
+        window.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        fail_start(error.what());
+    }
+}
+
+} // namespace roadtester
