@@ -1,63 +1,14 @@
 #include "window/picture_view.hpp"
 
+#include "window/picture_file.hpp"
 #include "window/theme.hpp"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
 namespace roadtester {
 
-namespace {
-
-thread_local bool g_decoding = false;
-
-/// Marks the time of one decode, so that the decoder's warnings are dropped.
-class DecodingScope {
-public:
-    DecodingScope() { g_decoding = true; }
-    ~DecodingScope() { g_decoding = false; }
-    DecodingScope(const DecodingScope&) = delete;
-    DecodingScope& operator=(const DecodingScope&) = delete;
-};
-
-} // namespace
-
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
-
-bool PictureView::decoding() {
-    return g_decoding;
-}
-
-QImage PictureView::decode(const QString& path) {
-    if (path.isEmpty()) {
-        return {};
-    }
-    const DecodingScope scope;
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty()) {
-        return {};
-    }
-    QImageReader reader(path, format);
-    // The extension alone decides the format: a PNG named .jpg is not a JPEG.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        // Refuse a decompression bomb before any pixel memory is taken.
-        const double bytes = 4.0 * size.width() * size.height();
-        if (bytes > QImageReader::allocationLimit() * 1024.0 * 1024.0) {
-            return {};
-        }
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return {};
-    }
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
-}
 
 void PictureView::setImagePath(const std::string& path) {
     if (has_path_ && path == path_) {
@@ -65,7 +16,7 @@ void PictureView::setImagePath(const std::string& path) {
     }
     path_ = path;
     has_path_ = true;
-    picture_ = decode(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    picture_ = decode_picture(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
     scaled_ = QImage();
     updateGeometry();
     update();

@@ -28,14 +28,6 @@ public:
     [[nodiscard]] QSizeF exactSize(qreal available_width, qreal available_height) const override;
     [[nodiscard]] bool takesLeftoverHeight() const override { return true; }
 
-    /// True while a picture is being decoded: the decoder's own warnings are
-    /// dropped then, since a picture that cannot be shown is not reported.
-    static bool decoding();
-
-    /// Decodes the picture file: format by extension, orientation applied,
-    /// pictures above the allocation limit refused. Null when it cannot be shown.
-    static QImage decode(const QString& path);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,7 @@
 
 #include "app/app.hpp"
 #include "window/main_window.hpp"
-#include "window/picture_view.hpp"
+#include "window/picture_file.hpp"
 #include "window/red_text.hpp"
 #include "window/theme.hpp"
 
@@ -44,7 +44,7 @@ void message_handler(QtMsgType type, const QMessageLogContext& context, const QS
         }
         fail_start(text.toStdString());
     }
-    if (PictureView::decoding() || category.startsWith("qt.gui.imageio")) {
+    if (decoding_picture() || category.startsWith("qt.gui.imageio")) {
         return;
     }
     if (g_starting && category.startsWith("qt.qpa")) {

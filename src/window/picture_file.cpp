@@ -1,0 +1,52 @@
+#include "window/picture_file.hpp"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace roadtester {
+
+namespace {
+
+thread_local bool g_decoding = false;
+
+class DecodingScope {
+public:
+    DecodingScope() { g_decoding = true; }
+    ~DecodingScope() { g_decoding = false; }
+    DecodingScope(const DecodingScope&) = delete;
+    DecodingScope& operator=(const DecodingScope&) = delete;
+};
+
+} // namespace
+
+bool decoding_picture() {
+    return g_decoding;
+}
+
+QImage decode_picture(const QString& path) {
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format.isEmpty()) {
+        return {};
+    }
+    const DecodingScope scope;
+    QImageReader reader(path, format);
+    // The extension alone decides the format: a PNG named .jpg is no JPEG.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        // Refuse a decompression bomb before any pixel memory is taken.
+        const double bytes = 4.0 * size.width() * size.height();
+        if (bytes > QImageReader::allocationLimit() * 1024.0 * 1024.0) {
+            return {};
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return {};
+    }
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+} // namespace roadtester
