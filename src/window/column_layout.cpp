@@ -65,12 +65,14 @@ void ColumnLayout::setGeometry(const QRect& rect) {
     const qreal inner_width = std::max<qreal>(0, rect.width() - 2 * pad);
     const qreal inner_height = std::max<qreal>(0, rect.height() - 2 * pad);
 
-    std::vector<QSizeF> sizes(entries_.size());
+    // First everything but the picture, each told the height the ones
+    // before it leave, so text that could never be seen is not laid out.
+    std::vector<QSizeF> sizes(entries_.size(), QSizeF(0, 0));
     qreal used = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const ColumnItem* item = entries_[i].column_item;
         if (item != nullptr && !item->takesLeftoverHeight()) {
-            sizes[i] = item->exactSize(inner_width, inner_height);
+            sizes[i] = item->exactSize(inner_width, std::max<qreal>(0, inner_height - used));
         } else if (item == nullptr) {
             sizes[i] = entries_[i].layout_item->sizeHint();
         }

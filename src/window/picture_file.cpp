@@ -24,8 +24,9 @@ bool decoding_picture() {
 }
 
 QImage decode_picture(const QString& path) {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty()) {
+    const QFileInfo file(path);
+    const QByteArray format = file.suffix().toLower().toLatin1();
+    if (format.isEmpty() || !file.isFile()) {
         return {};
     }
     const DecodingScope scope;

@@ -26,6 +26,7 @@ bool named(const char* value) {
 
 bool g_starting = true;
 std::string g_platform_complaints;
+QtMessageHandler g_next_handler = nullptr;
 
 [[noreturn]] void fail_start(const std::string& description) {
     const std::string line = "Error: " + description + "\n";
@@ -54,8 +55,9 @@ void message_handler(QtMsgType type, const QMessageLogContext& context, const QS
         g_platform_complaints += text.toStdString();
         return;
     }
-    const std::string line = qFormatLogMessage(type, context, text).toStdString() + "\n";
-    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    if (g_next_handler != nullptr) {
+        g_next_handler(type, context, text);
+    }
 }
 
 } // namespace
@@ -77,12 +79,19 @@ PlatformDecision decide_platform(const char* qt_qpa_platform, const char* waylan
 }
 
 void install_message_handler() {
-    qInstallMessageHandler(message_handler);
+    // Everything not handled here goes on to the handler in place before.
+    g_next_handler = qInstallMessageHandler(message_handler);
 }
 
 void startup_finished() {
     g_starting = false;
     g_platform_complaints.clear();
+}
+
+void configure_application() {
+    QApplication::setFont(theme::default_font());
+    QApplication::setPalette(theme::light_palette());
+    RedText::installAccessibility();
 }
 
 int run_program(const char* program_name) {
@@ -103,9 +112,7 @@ int run_program(const char* program_name) {
         char* argv[] = {name.data(), nullptr};
         QApplication application(argc, argv);
         startup_finished();
-        QApplication::setFont(theme::default_font());
-        QApplication::setPalette(theme::light_palette());
-        RedText::installAccessibility();
+        configure_application();
 
         MainWindow window(new_app());
         window.show();

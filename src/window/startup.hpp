@@ -25,6 +25,10 @@ void install_message_handler();
 /// Marks the end of start-up: platform warnings are no longer held back.
 void startup_finished();
 
+/// The application-wide settings of the window: font, light scheme and the
+/// accessibility of the text areas. Call once the QApplication exists.
+void configure_application();
+
 /// Runs the whole program: platform choice, toolkit, window, run loop.
 int run_program(const char* program_name);
 

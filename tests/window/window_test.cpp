@@ -1,0 +1,415 @@
+// The window under the offscreen platform: layout, pictures, colours, text,
+// keyboard and what accessibility tools see.
+
+#include "app/app.hpp"
+#include "test_pictures.hpp"
+#include "window/flat_button.hpp"
+#include "window/main_window.hpp"
+#include "window/picture_view.hpp"
+#include "window/red_text.hpp"
+#include "window/startup.hpp"
+#include "window/theme.hpp"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace roadtester;
+using namespace roadtester::testing;
+
+Q_DECLARE_METATYPE(QSize)
+
+namespace {
+
+constexpr int kColumnInner = 1024 - 40;
+
+QRect in_window(const QWidget* widget, const QWidget* window) {
+    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
+
+/// The bounding box of pixels of the colour, give or take the tolerance.
+QRect box_of_colour(const QImage& image, const QRect& area, QColor colour, int tolerance) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= tolerance &&
+                std::abs(c.green() - colour.green()) <= tolerance &&
+                std::abs(c.blue() - colour.blue()) <= tolerance) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+void collect_accessible(QAccessibleInterface* iface, QList<QPair<int, QString>>& out) {
+    if (iface == nullptr) {
+        return;
+    }
+    out.append({iface->role(), iface->text(QAccessible::Name)});
+    for (int i = 0; i < iface->childCount(); ++i) {
+        collect_accessible(iface->child(i), out);
+    }
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> showWindow(MyApp state, QSize size = theme::kInitialWindowSize) {
+        auto window = std::make_unique<MainWindow>(std::move(state));
+        window->resize(size);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("window not exposed");
+        }
+        return window;
+    }
+
+    QString picturePath(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        write_bytes(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() {
+        configure_application();
+        // The program's own message routing, in front of the test's handler.
+        install_message_handler();
+        startup_finished();
+        QVERIFY(dir_.isValid());
+    }
+
+    // Nothing may warn: a picture that cannot be shown is silent.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void startUpLayout() {
+        const auto window = showWindow(new_app());
+        QCOMPARE(window->size(), QSize(1024, 768));
+        QCOMPARE(window->windowTitle(), QString::fromUtf8(kWindowTitle.data()));
+        // Empty picture area: its width kept, no height, centred below the padding.
+        QCOMPARE(window->picture()->geometry(), QRect(212, 20, 600, 0));
+
+        int expected_top = 20;
+        for (const MyAppMessage first :
+             {MyAppMessage::GoZakon, MyAppMessage::GiveAnswer, MyAppMessage::GoLaw}) {
+            const QRect row = window->button(first)->parentWidget()->geometry();
+            QCOMPARE(row.top(), expected_top);
+            QVERIFY2(row.height() == 40 || row.height() == 41, "1.3 x 16 + 2 x 10 = 40.8");
+            QVERIFY(std::abs((row.left() + row.right() + 1) / 2.0 - 512) <= 1.0);
+            expected_top = row.bottom() + 1;
+        }
+        const QRect question = window->questionArea()->geometry();
+        const QRect answer = window->answerArea()->geometry();
+        QCOMPARE(question.top(), expected_top);
+        QCOMPARE(answer.top(), question.bottom() + 1);
+        for (const QRect& text : {question, answer}) {
+            QVERIFY2(text.height() == 41 || text.height() == 42, "two lines of 20.8");
+            QVERIFY(text.width() < kColumnInner);
+            QVERIFY(std::abs((text.left() + text.right() + 1) / 2.0 - 512) <= 1.0);
+        }
+        QCOMPARE(window->questionArea()->text(), QString::fromUtf8(kInitialQuestionText.data()));
+        QCOMPARE(window->answerArea()->text(), QString::fromUtf8(kInitialAnswerText.data()));
+    }
+
+    void buttonsTouchWithExactSizesAndLabels() {
+        const auto window = showWindow(new_app());
+        const QFontMetricsF metrics(theme::default_font());
+        const QStringList labels = {"Náhodný zákon",      "Náhodná značka", "Náhodná križovatka",
+                                    "Answer/Opoveď",      "Random law",     "Random sign",
+                                    "Random intersection"};
+        const QByteArray utf8_lengths = QByteArrayLiteral("\x10\x11\x15\x0e\x0a\x0b\x13");
+        for (std::size_t i = 0; i < kAllMessages.size(); ++i) {
+            FlatButton* button = window->button(kAllMessages[i]);
+            const QString& label = labels[static_cast<int>(i)];
+            QCOMPARE(button->text(), label);
+            QCOMPARE(button->text().toUtf8().size(), utf8_lengths[static_cast<int>(i)]);
+            QVERIFY(button->isEnabled());
+            QVERIFY(std::abs(button->width() - (metrics.horizontalAdvance(label) + 20)) <= 1.0);
+            QCOMPARE(button->height(), button->parentWidget()->height());
+        }
+        for (const auto& [left, right] :
+             {std::pair{MyAppMessage::GoZakon, MyAppMessage::GoZnacka},
+              std::pair{MyAppMessage::GoZnacka, MyAppMessage::GoKrizovatka},
+              std::pair{MyAppMessage::GoLaw, MyAppMessage::GoSign},
+              std::pair{MyAppMessage::GoSign, MyAppMessage::GoIntersection}}) {
+            QCOMPARE(in_window(window->button(left), window.get()).right() + 1,
+                     in_window(window->button(right), window.get()).left());
+        }
+    }
+
+    void pictureArea_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("drawn");
+        const QColor blue(0, 0, 255);
+        const QByteArray small = two_colour_jpeg(300, 200, blue, blue);
+        const QByteArray large = two_colour_jpeg(1200, 800, blue, blue);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(50, 50, QImage::Format_RGB32).save(&buffer, "PNG");
+        }
+        const QSize normal(1024, 768);
+        QTest::newRow("narrowPictureAtNaturalSizeCentred")
+            << "small.jpg" << small << normal << QRect(212, 20, 600, 200)
+            << QRect(362, 20, 300, 200);
+        QTest::newRow("widePictureScaledTo600")
+            << "large.jpg" << large << normal << QRect(212, 20, 600, 400)
+            << QRect(212, 20, 600, 400);
+        QTest::newRow("narrowWindowScalesToTheInnerWidth")
+            << "large.jpg" << large << QSize(500, 768) << QRect(20, 20, 460, 307)
+            << QRect(20, 20, 460, 307);
+        // 300 high: 260 inside the padding, 122.4 for the rows, 83.2 for the texts.
+        QTest::newRow("lowWindowScalesToTheHeightLeft")
+            << "large.jpg" << large << QSize(1024, 300) << QRect(212, 20, 600, 54)
+            << QRect(471, 20, 82, 54);
+        QTest::newRow("missingFile")
+            << "" << QByteArray() << normal << QRect(212, 20, 600, 0) << QRect();
+        QTest::newRow("zeroBytes")
+            << "zero.jpg" << QByteArray() << normal << QRect(212, 20, 600, 0) << QRect();
+        QTest::newRow("cutOffInTheHeader")
+            << "cut.jpg" << small.left(20) << normal << QRect(212, 20, 600, 0) << QRect();
+        QTest::newRow("pngNamedJpg")
+            << "png.jpg" << png << normal << QRect(212, 20, 600, 0) << QRect();
+        QTest::newRow("unknownExtension")
+            << "small.xyz" << small << normal << QRect(212, 20, 600, 0) << QRect();
+        QTest::newRow("decompressionBomb20000x20000")
+            << "bomb.jpg" << with_header_size(small, 20000, 20000) << normal
+            << QRect(212, 20, 600, 0) << QRect();
+    }
+
+    void pictureArea() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, window);
+        QFETCH(QRect, area);
+        QFETCH(QRect, drawn);
+        MyApp state = new_app();
+        state.image_path = dir_.filePath(name.isEmpty() ? "missing.jpg" : name).toStdString();
+        if (!name.isEmpty()) {
+            write_bytes(QString::fromStdString(state.image_path), bytes);
+        }
+        const auto shown = showWindow(state, window);
+        QCOMPARE(shown->picture()->geometry(), area);
+        const QRect first_row = shown->button(MyAppMessage::GoZakon)->parentWidget()->geometry();
+        QCOMPARE(first_row.top(), area.bottom() + 1);
+        const QImage screen = shown->grab().toImage();
+        const QRect blue =
+            box_of_colour(screen, QRect(QPoint(0, 0), window), QColor(0, 0, 255), 60);
+        if (drawn.isNull()) {
+            QVERIFY(blue.isNull());
+        } else {
+            for (const auto& [got, want] :
+                 {std::pair{blue.left(), drawn.left()}, std::pair{blue.top(), drawn.top()},
+                  std::pair{blue.right(), drawn.right()},
+                  std::pair{blue.bottom(), drawn.bottom()}}) {
+                QVERIFY2(std::abs(got - want) <= 1,
+                         qPrintable(QStringLiteral("%1 vs %2").arg(got).arg(want)));
+            }
+        }
+    }
+
+    void exifOrientation_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("redAt");
+        QTest::addColumn<QPoint>("blueAt");
+        // Stored: 40 x 20, left half red, right half blue.
+        QTest::newRow("1 as stored") << 1 << QSize(40, 20) << QPoint(5, 10) << QPoint(35, 10);
+        QTest::newRow("2 mirrored") << 2 << QSize(40, 20) << QPoint(35, 10) << QPoint(5, 10);
+        QTest::newRow("3 turned half") << 3 << QSize(40, 20) << QPoint(35, 10) << QPoint(5, 10);
+        QTest::newRow("4 flipped") << 4 << QSize(40, 20) << QPoint(5, 10) << QPoint(35, 10);
+        QTest::newRow("5 transposed") << 5 << QSize(20, 40) << QPoint(10, 5) << QPoint(10, 35);
+        QTest::newRow("6 turned right") << 6 << QSize(20, 40) << QPoint(10, 5) << QPoint(10, 35);
+        QTest::newRow("7 transversed") << 7 << QSize(20, 40) << QPoint(10, 35) << QPoint(10, 5);
+        QTest::newRow("8 turned left") << 8 << QSize(20, 40) << QPoint(10, 35) << QPoint(10, 5);
+    }
+
+    void exifOrientation() {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, redAt);
+        QFETCH(QPoint, blueAt);
+        MyApp state = new_app();
+        state.image_path = picturePath(QStringLiteral("exif%1.jpg").arg(orientation),
+                                       with_exif_orientation(
+                                           two_colour_jpeg(40, 20, Qt::red, Qt::blue), orientation))
+                               .toStdString();
+        const auto window = showWindow(state);
+        const QImage& picture = window->picture()->picture();
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(window->picture()->height(), size.height());
+        QVERIFY(picture.pixelColor(redAt).red() > 200 && picture.pixelColor(redAt).blue() < 60);
+        QVERIFY(picture.pixelColor(blueAt).blue() > 200 && picture.pixelColor(blueAt).red() < 60);
+    }
+
+    void buttonColoursAtRestHoveredAndPressed() {
+        const auto window = showWindow(new_app());
+        FlatButton* button = window->button(MyAppMessage::GoSign);
+        const QPoint inside_padding = in_window(button, window.get()).topLeft() + QPoint(5, 20);
+        auto colour_now = [&] { return window->grab().toImage().pixelColor(inside_padding); };
+        QCOMPARE(colour_now(), QColor(0x33, 0x59, 0xDA));
+        QTest::mouseMove(button, QPoint(30, 20));
+        QTRY_VERIFY(button->underMouse());
+        QCOMPARE(colour_now(), QColor(0x5E, 0x7C, 0xE2));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(colour_now(), QColor(0x33, 0x59, 0xDA));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(window->state().category, std::string("sig"));
+    }
+
+    void textsArePureRedOnWhite() {
+        const auto window = showWindow(new_app());
+        const QImage screen = window->grab().toImage();
+        int pure_red = 0;
+        for (RedText* area : {window->questionArea(), window->answerArea()}) {
+            const QRect rect = in_window(area, window.get());
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const QColor c = screen.pixelColor(x, y);
+                    // Only red blended with white: full red, equal green and blue.
+                    QCOMPARE(c.red(), 255);
+                    QCOMPARE(c.green(), c.blue());
+                    pure_red += c == QColor(255, 0, 0) ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY(pure_red > 100);
+    }
+
+    void longTextWrapsWithinTheWindowLess40() {
+        MyApp state = new_app();
+        state.question_text.clear();
+        for (int i = 0; i < 200; ++i) {
+            state.question_text += "križovatka ";
+        }
+        const auto window = showWindow(state);
+        const QRect question = window->questionArea()->geometry();
+        QCOMPARE(question.left(), 20);
+        QCOMPARE(question.width(), kColumnInner);
+        QVERIFY(question.height() > 20.8 * 5);
+        const QImage screen = window->grab().toImage();
+        const QRect red = box_of_colour(screen, screen.rect(), QColor(255, 0, 0), 0);
+        QVERIFY(red.left() >= 20);
+        QVERIFY(red.right() < 1024 - 20);
+    }
+
+    void markupIsShownAsCharacters() {
+        MyApp state = new_app();
+        state.question_text = "<b>tučné</b> <img src=\"/nonexistent.png\"> &amp;";
+        const auto window = showWindow(state);
+        const QFontMetricsF metrics(theme::default_font());
+        const qreal literal =
+            metrics.horizontalAdvance(QString::fromStdString(state.question_text));
+        QVERIFY(std::abs(window->questionArea()->width() - literal) <= 1.0);
+        QCOMPARE(window->questionArea()->height(), 21);
+    }
+
+    void textBelowTheWindowIsCutOffWithoutScrolling() {
+        MyApp state = new_app();
+        state.question_text.clear();
+        for (int i = 0; i < 5000; ++i) {
+            state.question_text += "riadok " + std::to_string(i) + "\n";
+        }
+        const auto window = showWindow(state);
+        QVERIFY(window->questionArea()->geometry().bottom() >= 768 - 20);
+        QVERIFY(window->questionArea()->geometry().bottom() < 768 + 21);
+        QVERIFY(window->findChildren<QAbstractScrollArea*>().isEmpty());
+    }
+
+    void titleStaysAfterEveryKindOfPress() {
+        // The sample bank lies beside this test program.
+        const auto window = showWindow(new_app());
+        for (const MyAppMessage message : kAllMessages) {
+            QTest::mouseClick(window->button(message), Qt::LeftButton);
+            QCOMPARE(window->windowTitle(), QString::fromUtf8(kWindowTitle.data()));
+            QCOMPARE(window->questionArea()->text(),
+                     QString::fromStdString(window->state().question_text));
+            QCOMPARE(window->answerArea()->text(),
+                     QString::fromStdString(window->state().answer_text));
+        }
+    }
+
+    void answerBeforeAnyQuestion() {
+        const auto window = showWindow(new_app());
+        QTest::mouseClick(window->button(MyAppMessage::GiveAnswer), Qt::LeftButton);
+        QVERIFY(window->answerArea()->text().startsWith(
+            QStringLiteral("Odpoveď na otázku zákony 1 je: ")));
+        QCOMPARE(window->questionArea()->text(), QString::fromUtf8(kInitialQuestionText.data()));
+    }
+
+    void samePicturePathIsDecodedOnce() {
+        const auto window = showWindow(new_app());
+        QTest::mouseClick(window->button(MyAppMessage::GoZakon), Qt::LeftButton);
+        const qint64 first = window->picture()->picture().cacheKey();
+        QVERIFY(!window->picture()->picture().isNull());
+        QTest::mouseClick(window->button(MyAppMessage::GoLaw), Qt::LeftButton);
+        QCOMPARE(window->picture()->picture().cacheKey(), first);
+        QTest::mouseClick(window->button(MyAppMessage::GoSign), Qt::LeftButton);
+        QVERIFY(window->picture()->picture().cacheKey() != first);
+    }
+
+    void keyboardPressesTheFocusedButton() {
+        const auto window = showWindow(new_app());
+        window->activateWindow();
+        window->button(MyAppMessage::GoLaw)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->button(MyAppMessage::GoLaw), Qt::Key_Space);
+        QCOMPARE(window->state().category, std::string("law"));
+        QTest::keyClick(window->button(MyAppMessage::GoLaw), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->button(MyAppMessage::GoSign));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(window->state().category, std::string("sig"));
+    }
+
+    void screenReaderSeesButtonsAndTexts() {
+        const auto window = showWindow(new_app());
+        QTest::mouseClick(window->button(MyAppMessage::GoKrizovatka), Qt::LeftButton);
+        QList<QPair<int, QString>> seen;
+        collect_accessible(QAccessible::queryAccessibleInterface(window.get()), seen);
+        QStringList buttons;
+        QStringList texts;
+        for (const auto& [role, name] : seen) {
+            if (role == QAccessible::PushButton) {
+                buttons << name;
+            } else if (role == QAccessible::StaticText) {
+                texts << name;
+            }
+        }
+        QCOMPARE(buttons, QStringList({"Náhodný zákon", "Náhodná značka", "Náhodná križovatka",
+                                       "Answer/Opoveď", "Random law", "Random sign",
+                                       "Random intersection"}));
+        QCOMPARE(texts,
+                 QStringList({QString::fromStdString(window->state().question_text), QString()}));
+    }
+
+    void resizingKeepsEverythingCentred() {
+        const auto window = showWindow(new_app(), QSize(1500, 900));
+        for (QWidget* widget : {static_cast<QWidget*>(window->picture()),
+                                window->button(MyAppMessage::GoZakon)->parentWidget(),
+                                window->button(MyAppMessage::GiveAnswer)->parentWidget(),
+                                window->button(MyAppMessage::GoLaw)->parentWidget(),
+                                static_cast<QWidget*>(window->questionArea())}) {
+            const QRect r = widget->geometry();
+            QVERIFY(std::abs((r.left() + r.right() + 1) / 2.0 - 750) <= 1.0);
+        }
+        QCOMPARE(window->button(MyAppMessage::GoZakon)->parentWidget()->y(), 20);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
