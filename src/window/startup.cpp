@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace roadtester {
 
@@ -24,8 +25,15 @@ bool named(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
+/// A message held back while the toolkit starts.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
 bool g_starting = true;
-std::string g_platform_complaints;
+std::vector<HeldMessage> g_held;
 QtMessageHandler g_next_handler = nullptr;
 
 [[noreturn]] void fail_start(const std::string& description) {
@@ -34,30 +42,45 @@ QtMessageHandler g_next_handler = nullptr;
     ::_exit(kStartFailureStatus);
 }
 
+void forward(QtMsgType type, const QByteArray& category, const QString& text) {
+    if (g_next_handler != nullptr) {
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        g_next_handler(type, context, text);
+    }
+}
+
+/// Why the platform could not start, from what it said on the way: Qt's
+/// generic "could not load the plugin" lines say less than the ones before.
+std::string start_failure_reason(const QString& fatal_text) {
+    QStringList reasons;
+    for (const HeldMessage& message : g_held) {
+        if (!message.text.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
+            reasons << message.text;
+        }
+    }
+    if (reasons.isEmpty()) {
+        reasons << fatal_text.section(QLatin1Char('\n'), 0, 0);
+    }
+    return reasons.join(QLatin1String("; ")).toStdString();
+}
+
 void message_handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const QByteArray category = context.category != nullptr ? context.category : "";
     if (type == QtFatalMsg) {
+        // An abort would leave a core dump behind: end cleanly instead.
         if (g_starting) {
-            std::string reason = g_platform_complaints.empty()
-                                     ? text.section(QLatin1Char('\n'), 0, 0).toStdString()
-                                     : g_platform_complaints;
-            fail_start("the event loop cannot be created: " + reason);
+            fail_start("the event loop cannot be created: " + start_failure_reason(text));
         }
         fail_start(text.toStdString());
     }
     if (decoding_picture() || category.startsWith("qt.gui.imageio")) {
         return;
     }
-    if (g_starting && category.startsWith("qt.qpa")) {
-        if (!g_platform_complaints.empty()) {
-            g_platform_complaints += "; ";
-        }
-        g_platform_complaints += text.toStdString();
+    if (g_starting) {
+        g_held.push_back({type, category, text});
         return;
     }
-    if (g_next_handler != nullptr) {
-        g_next_handler(type, context, text);
-    }
+    forward(type, category, text);
 }
 
 } // namespace
@@ -85,7 +108,14 @@ void install_message_handler() {
 
 void startup_finished() {
     g_starting = false;
-    g_platform_complaints.clear();
+    // The platform's own notes on a start that worked are no news; the rest
+    // (such as a Wayland display that failed before X11 took over) is.
+    for (const HeldMessage& message : g_held) {
+        if (!message.category.startsWith("qt.qpa")) {
+            forward(message.type, message.category, message.text);
+        }
+    }
+    g_held.clear();
 }
 
 void configure_application() {

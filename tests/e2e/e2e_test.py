@@ -1,0 +1,332 @@
+"""The real program under real display servers (Xvfb, weston's headless
+back end), driven by mouse clicks and read through AT-SPI the way a screen
+reader reads it.
+
+Run under a D-Bus session of its own:
+    dbus-run-session -- /usr/bin/python3 e2e_test.py BIN_DIR
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+import pyatspi
+from Xlib import X, display as xdisplay, protocol
+
+BIN_DIR = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")
+PROGRAM = os.path.join(BIN_DIR, "roadtester")
+RESOURCES = os.path.join(BIN_DIR, "resources")
+TITLE = "Roadtester EN+SK: 2000 questions"
+LABELS = ["Náhodný zákon", "Náhodná značka", "Náhodná križovatka", "Answer/Opoveď",
+          "Random law", "Random sign", "Random intersection"]
+SORRY = "ERROR: Cant read the file, sorry..."
+
+
+def wait_for(condition, timeout=15.0, what="condition"):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def read(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def private_runtime_dir():
+    path = tempfile.mkdtemp(prefix="roadtester-xdg-")
+    os.chmod(path, 0o700)
+    return path
+
+
+class Program:
+    """One run of the program, found on the accessibility bus by its pid."""
+
+    def __init__(self, env, program=PROGRAM, args=()):
+        env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.process = subprocess.Popen([program, *args], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.app = wait_for(self._find_app, what="the program on the accessibility bus")
+        self.buttons = wait_for(self._find_buttons, what="seven buttons")
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"program ended early: {self.process.communicate()}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _walk(self, node, role):
+        found = []
+        if node is None:
+            return found
+        if node.getRole() == role:
+            found.append(node)
+        for child in node:
+            found.extend(self._walk(child, role))
+        return found
+
+    def _find_buttons(self):
+        buttons = {b.name: b for b in self._walk(self.app, pyatspi.ROLE_PUSH_BUTTON)}
+        return buttons if len(buttons) == 7 else None
+
+    def texts(self):
+        """The question and the answer, as a screen reader reads them."""
+        labels = self._walk(self.app, pyatspi.ROLE_LABEL)
+        assert len(labels) == 2, labels
+        return labels[0].name, labels[1].name
+
+    def press(self, label):
+        """Presses a button through its accessible action."""
+        self.buttons[label].queryAction().doAction(0)
+
+    def centre(self, label):
+        extents = self.buttons[label].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def finish(self, timeout=15):
+        out, err = self.process.communicate(timeout=timeout)
+        return self.process.returncode, out, err
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.communicate()
+
+
+class QuestionChecks:
+    """What the window must show after each button, judged by the sample bank."""
+
+    def check_question(self, label, question, answer):
+        self.assertEqual(answer, "", label)
+        folder = {"Náhodný zákon": "sk/otza", "Náhodná značka": "sk/otzn",
+                  "Náhodná križovatka": "sk/otzn"}.get(label, "en/otazkytxt")
+        contents = {read(os.path.join(RESOURCES, folder, name))
+                    for name in os.listdir(os.path.join(RESOURCES, folder))}
+        self.assertIn(question, contents, label)
+
+    def check_answer(self, after, question, answer):
+        heads = {
+            "Náhodný zákon": r"Odpoveď na otázku zákony (\d+) je: ",
+            "Náhodná značka": r"Odpoveď na otázku značky (\d+) je: ",
+            "Náhodná križovatka": r"Odpoveď na otázku križovatky (\d+) je: ",
+            "Random law": r"Answer to the question from laws (\d+) is: ",
+            "Random sign": r"Answer to the question from signs (\d+) / test (\d+) is: ",
+            "Random intersection": r"Answer to the question from intersections (\d+) / test (\d+) is: ",
+        }
+        match = re.match(heads[after], answer)
+        self.assertIsNotNone(match, answer)
+        number = match.group(1)
+        rest = answer[match.end():]
+        if after == "Náhodný zákon":
+            self.assertTrue(1 <= int(number) <= 524)
+            self.assertEqual(rest, read(f"{RESOURCES}/sk/otza/zao_{number}.txt"))
+            self.assertEqual(question, read(f"{RESOURCES}/sk/otza/za_{number}.txt"))
+        elif after.startswith("Náhodná"):
+            low, high = (1, 143) if after == "Náhodná značka" else (144, 287)
+            self.assertTrue(low <= int(number) <= high)
+            self.assertEqual(rest, read(f"{RESOURCES}/sk/otzn/zo_{number}.txt"))
+            self.assertEqual(question, read(f"{RESOURCES}/sk/otzn/z_{number}.txt"))
+        elif after == "Random law":
+            self.assertTrue(1 <= int(number) <= 14)
+            # The law line names no test: find the one whose files match.
+            tests = [t for t in range(1, 35)
+                     if read(f"{RESOURCES}/en/otazkytxt/t{t}o{number}.txt") == question
+                     and read(f"{RESOURCES}/en/odtxt/t{t}od{number}") == rest]
+            self.assertTrue(tests)
+        else:
+            test = match.group(2)
+            self.assertTrue(1 <= int(test) <= 34)
+            self.assertEqual(rest, read(f"{RESOURCES}/en/odtxt/t{test}od{number}"))
+            self.assertEqual(question, read(f"{RESOURCES}/en/otazkytxt/t{test}o{number}.txt"))
+
+
+class X11(unittest.TestCase, QuestionChecks):
+    @classmethod
+    def setUpClass(cls):
+        # The first display number without a server of its own.
+        number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
+        cls.xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), what="Xvfb")
+        cls.runtime = private_runtime_dir()
+        cls.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=cls.runtime)
+        cls.env.pop("WAYLAND_DISPLAY", None)
+        cls.env.pop("WAYLAND_SOCKET", None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xvfb.terminate()
+        cls.xvfb.wait()
+        shutil.rmtree(cls.runtime, ignore_errors=True)
+
+    def start(self, **kwargs):
+        program = Program(self.env, **kwargs)
+        self.addCleanup(program.stop)
+        return program
+
+    def click(self, program, label):
+        x, y = program.centre(label)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       env=self.env, check=True)
+
+    def close_window(self, program):
+        """Asks the program to close its window, as a window manager does."""
+        ids = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--pid", str(program.process.pid), "--name", TITLE],
+            env=self.env, capture_output=True, text=True).stdout.split(), what="the window")
+        x = xdisplay.Display(self.env["DISPLAY"])
+        window = x.create_resource_object("window", int(ids[0]))
+        message = protocol.event.ClientMessage(
+            window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
+            data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message)
+        x.flush()
+        x.close()
+
+    def test_every_button_by_real_mouse_clicks(self):
+        program = self.start()
+        question, answer = program.texts()
+        self.assertTrue(question.startswith("Sem načítam otázku"))
+        # The answer before any question: Slovak law question 1.
+        self.click(program, "Answer/Opoveď")
+        wait_for(lambda: program.texts()[1].startswith("Odpoveď"), what="first answer")
+        self.assertEqual(program.texts()[1],
+                         "Odpoveď na otázku zákony 1 je: " + read(f"{RESOURCES}/sk/otza/zao_1.txt"))
+        for label in [l for l in LABELS if l != "Answer/Opoveď"]:
+            for _ in range(3):
+                self.click(program, label)
+                wait_for(lambda: program.texts()[1] == "", what=f"question after {label}")
+                question, answer = program.texts()
+                self.check_question(label, question, answer)
+                self.click(program, "Answer/Opoveď")
+                wait_for(lambda: program.texts()[1] != "", what=f"answer after {label}")
+                self.check_answer(label, *program.texts())
+        self.close_window(program)
+        code, _, err = program.finish()
+        self.assertEqual(code, 0)
+        self.assertEqual(err, "")
+
+    def test_arguments_make_no_difference(self):
+        program = self.start(args=["-platform", "offscreen", "-reverse", "--help", "-style", "x"])
+        # Still on the X server (not offscreen) and laid out left to right.
+        left, _ = program.centre("Náhodný zákon")
+        right, _ = program.centre("Náhodná križovatka")
+        self.assertLess(left, right)
+        self.click(program, "Random law")
+        wait_for(lambda: program.texts()[1] == "", what="an English law question")
+        self.check_question("Random law", *program.texts())
+        self.close_window(program)
+        self.assertEqual(program.finish()[0], 0)
+
+    def test_missing_tree_starts_and_stops_at_the_first_press(self):
+        folder = tempfile.mkdtemp(prefix="roadtester-bare-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        program = self.start(program=shutil.copy(PROGRAM, folder))
+        self.click(program, "Random sign")
+        code, _, err = program.finish()
+        self.assertEqual(code, 2)
+        self.assertEqual(err, SORRY + ": No such file or directory (os error 2)\n")
+
+    def test_pictures_that_cannot_be_shown_are_silent(self):
+        folder = tempfile.mkdtemp(prefix="roadtester-broken-pictures-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copytree(RESOURCES, os.path.join(folder, "resources"),
+                        ignore=shutil.ignore_patterns("*.jpg"))
+        # Every picture of the Slovak tree: zero bytes or a directory.
+        pictures = os.path.join(folder, "resources", "sk", "znackyobr")
+        os.makedirs(pictures, exist_ok=True)
+        for n in range(1, 288):
+            path = os.path.join(pictures, f"z{n}.jpg")
+            if n % 2:
+                open(path, "wb").close()
+            else:
+                os.mkdir(path)
+        program = self.start(program=shutil.copy(PROGRAM, folder))
+        for label in ["Náhodná značka", "Náhodná križovatka"] * 4 + ["Náhodný zákon"]:
+            self.click(program, label)
+            wait_for(lambda: program.texts()[1] == "", what="a question")
+        self.close_window(program)
+        code, _, err = program.finish()
+        self.assertEqual((code, err), (0, ""))
+
+
+class Wayland(unittest.TestCase, QuestionChecks):
+    @classmethod
+    def setUpClass(cls):
+        cls.runtime = private_runtime_dir()
+        cls.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=roadtester-test",
+             "--idle-time=0", "--no-config"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=cls.runtime),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: os.path.exists(os.path.join(cls.runtime, "roadtester-test")),
+                 what="weston's socket")
+        cls.env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime,
+                       WAYLAND_DISPLAY="roadtester-test")
+        cls.env.pop("DISPLAY", None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.weston.terminate()
+        cls.weston.wait()
+        shutil.rmtree(cls.runtime, ignore_errors=True)
+
+    def test_runs_natively_and_every_button_works(self):
+        program = Program(self.env)
+        self.addCleanup(program.stop)
+        with open(f"/proc/{program.process.pid}/maps") as maps:
+            self.assertIn("libQt6WaylandClient", maps.read())
+        for label in [l for l in LABELS if l != "Answer/Opoveď"]:
+            program.press(label)
+            wait_for(lambda: program.texts()[1] == "", what=f"question after {label}")
+            self.check_question(label, *program.texts())
+            program.press("Answer/Opoveď")
+            wait_for(lambda: program.texts()[1] != "", what=f"answer after {label}")
+            self.check_answer(label, *program.texts())
+
+
+class StartUpFailures(unittest.TestCase):
+    def run_program(self, **env_changes):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM")}
+        env["XDG_RUNTIME_DIR"] = private_runtime_dir()
+        self.addCleanup(shutil.rmtree, env["XDG_RUNTIME_DIR"], True)
+        env.update(env_changes)
+        return subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=30)
+
+    def test_cases(self):
+        cases = [
+            ({}, "Error: the event loop cannot be created: neither WAYLAND_DISPLAY nor "
+                 "WAYLAND_SOCKET nor DISPLAY is set.\n"),
+            ({"DISPLAY": ":4242"},
+             "Error: the event loop cannot be created: could not connect to display :4242\n"),
+            ({"WAYLAND_DISPLAY": "no-such-compositor"},
+             "Error: the event loop cannot be created: Failed to create wl_display "
+             "(No such file or directory)\n"),
+        ]
+        for env, message in cases:
+            with self.subTest(env=env):
+                result = self.run_program(**env)
+                self.assertEqual(result.returncode, 1)  # negative would be a signal
+                self.assertEqual(result.stderr, message)
+                self.assertEqual(result.stdout, "")
+
+
+if __name__ == "__main__":
+    warnings.simplefilter("ignore", DeprecationWarning)
+    unittest.main(verbosity=2)
