@@ -4,11 +4,11 @@
 #include "app/app.hpp"
 #include "resource_access/fatal_stop.hpp"
 #include "support/fixture_tree.hpp"
+#include "support/number_text.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -43,8 +43,7 @@ protected:
 FixtureTree* Banks::tree_ = nullptr;
 
 int as_number(const std::string& text) {
-    static const std::regex number_text("[1-9][0-9]*");
-    EXPECT_TRUE(std::regex_match(text, number_text)) << '"' << text << '"';
+    EXPECT_TRUE(is_number_text(text)) << '"' << text << '"';
     return std::stoi(text);
 }
 

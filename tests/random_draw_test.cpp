@@ -2,11 +2,11 @@
 
 #include "resource_access/fatal_stop.hpp"
 #include "resource_access/random_draw.hpp"
+#include "support/number_text.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -51,10 +51,9 @@ TEST(RandRangeNum, FifteenGivesOneToFourteenEvenly) {
 }
 
 TEST(RandRangeNum, NumberTextHasNoSignZerosOrBlanks) {
-    const std::regex number_text("[1-9][0-9]*");
     for (int i = 0; i < 5000; ++i) {
         const std::string text = rand_range_num(525);
-        ASSERT_TRUE(std::regex_match(text, number_text)) << text;
+        ASSERT_TRUE(testing::is_number_text(text)) << text;
         const int value = std::stoi(text);
         ASSERT_GE(value, 1);
         ASSERT_LE(value, 524);
