@@ -26,3 +26,9 @@ for variant in plain sanitize; do
     echo "== $variant tests"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+
+echo "== Debian package"
+(cd build-test-plain && cpack >/dev/null)
+dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb | grep -q ' ./usr/bin/roadtester -> ../lib/roadtester/roadtester$'
+dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb | grep -q ' ./usr/lib/roadtester/resources/empty.jpg$'
+echo "Debian package built and holds the program, its link and its bank"

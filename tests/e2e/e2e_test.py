@@ -187,8 +187,10 @@ class X11(unittest.TestCase, QuestionChecks):
     def close_window(self, program):
         """Asks the program to close its window, as a window manager does."""
         ids = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--pid", str(program.process.pid), "--name", TITLE],
+            ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
+             "--name", TITLE],
             env=self.env, capture_output=True, text=True).stdout.split(), what="the window")
+        self.assertEqual(len(ids), 1, "one visible window")
         x = xdisplay.Display(self.env["DISPLAY"])
         window = x.create_resource_object("window", int(ids[0]))
         message = protocol.event.ClientMessage(
@@ -232,6 +234,31 @@ class X11(unittest.TestCase, QuestionChecks):
         self.check_question("Random law", *program.texts())
         self.close_window(program)
         self.assertEqual(program.finish()[0], 0)
+
+    def test_installed_program_started_through_its_link_uses_its_tree(self):
+        stage = tempfile.mkdtemp(prefix="roadtester-stage-")
+        self.addCleanup(shutil.rmtree, stage, True)
+        subprocess.run(["cmake", "--install", os.path.dirname(BIN_DIR), "--prefix", stage],
+                       check=True, stdout=subprocess.DEVNULL)
+        installed = os.path.join(stage, "lib", "roadtester", "resources")
+        # Mark the installed sign questions, so that reading them shows.
+        for test in range(1, 35):
+            for question in range(16, 23):
+                with open(f"{installed}/en/otazkytxt/t{test}o{question}.txt", "w") as f:
+                    f.write(f"installed t{test}o{question}\n")
+        link = os.path.join(stage, "bin", "roadtester")
+        self.assertTrue(os.path.islink(link))
+        program = self.start(program=link)
+        self.click(program, "Random sign")
+        question = wait_for(lambda: program.texts()[0].startswith("installed") and
+                            program.texts()[0], what="a question from the installed tree")
+        self.assertRegex(question, r"^installed t([1-9]|[12][0-9]|3[0-4])o(1[6-9]|2[0-2])\n$")
+        self.close_window(program)
+        self.assertEqual(program.finish()[0], 0)
+        check = subprocess.run([os.path.join(stage, "bin", "roadtester-check")],
+                               capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout[-500:])
+        self.assertIn(os.path.join(stage, "lib", "roadtester") + "/", check.stdout)
 
     def test_missing_tree_starts_and_stops_at_the_first_press(self):
         folder = tempfile.mkdtemp(prefix="roadtester-bare-")
