@@ -186,19 +186,23 @@ class X11(unittest.TestCase, QuestionChecks):
 
     def close_window(self, program):
         """Asks the program to close its window, as a window manager does."""
-        ids = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-             "--name", TITLE],
-            env=self.env, capture_output=True, text=True).stdout.split(), what="the window")
-        self.assertEqual(len(ids), 1, "one visible window")
         x = xdisplay.Display(self.env["DISPLAY"])
-        window = x.create_resource_object("window", int(ids[0]))
-        message = protocol.event.ClientMessage(
-            window=window, client_type=x.intern_atom("WM_PROTOCOLS"),
-            data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-        window.send_event(message)
-        x.flush()
-        x.close()
+        try:
+            pid_atom = x.intern_atom("_NET_WM_PID")
+            ours = []
+            for child in x.screen().root.query_tree().children:
+                pid = child.get_full_property(pid_atom, X.AnyPropertyType)
+                if (pid is not None and pid.value[0] == program.process.pid
+                        and child.get_attributes().map_state == X.IsViewable):
+                    ours.append(child)
+            self.assertEqual(len(ours), 1, "one window on screen")
+            message = protocol.event.ClientMessage(
+                window=ours[0], client_type=x.intern_atom("WM_PROTOCOLS"),
+                data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+            ours[0].send_event(message)
+            x.sync()
+        finally:
+            x.close()
 
     def test_every_button_by_real_mouse_clicks(self):
         program = self.start()
