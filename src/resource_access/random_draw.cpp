@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <numeric>
+#include <pcg_random.hpp>
 #include <random>
 #include <sys/random.h>
 #include <vector>
@@ -15,11 +16,12 @@ namespace {
 
 constexpr std::string_view kNoCandidate = "Random draw without a candidate";
 
-/// The thread's generator, seeded once from the operating system's random
-/// source; never from a constant or the clock, so every run differs.
-std::mt19937_64& thread_generator() {
-    thread_local std::mt19937_64 generator = [] {
-        std::array<std::uint32_t, 8> seed{};
+/// The thread's generator (PCG: small, fast and well tested), seeded once from
+/// the operating system's random source; never from a constant or the clock,
+/// so every run differs.
+pcg32& thread_generator() {
+    thread_local pcg32 generator = [] {
+        std::array<std::uint64_t, 2> seed{};
         auto* bytes = reinterpret_cast<unsigned char*>(seed.data());
         std::size_t got = 0;
         while (got < sizeof(seed)) {
@@ -32,8 +34,7 @@ std::mt19937_64& thread_generator() {
             }
             got += static_cast<std::size_t>(n);
         }
-        std::seed_seq sequence(seed.begin(), seed.end());
-        return std::mt19937_64(sequence);
+        return pcg32(seed[0], seed[1]);
     }();
     return generator;
 }
@@ -42,9 +43,9 @@ std::mt19937_64& thread_generator() {
 /// its first element as number text.
 std::string shuffle_and_take_first(std::vector<std::int32_t> list) {
     auto& generator = thread_generator();
-    for (std::size_t i = list.size() - 1; i > 0; --i) {
+    for (auto i = static_cast<std::uint32_t>(list.size() - 1); i > 0; --i) {
         // uniform_int_distribution rejects out-of-range words, so j is exactly uniform.
-        std::uniform_int_distribution<std::size_t> position(0, i);
+        std::uniform_int_distribution<std::uint32_t> position(0, i);
         std::swap(list[i], list[position(generator)]);
     }
     return std::to_string(list.front());
