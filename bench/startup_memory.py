@@ -15,70 +15,8 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display as xdisplay
-from Xlib import XK
-from Xlib.ext import xtest
-
-BUTTON_FILL = (0x33, 0x59, 0xDA)
-WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def pss_kib(pid):
-    with open(f"/proc/{pid}/smaps_rollup") as rollup:
-        for line in rollup:
-            if line.startswith("Pss:"):
-                return int(line.split()[1])
-    raise RuntimeError("no Pss line")
-
-
-class Screen:
-    def __init__(self):
-        self.number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        self.server = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0",
-                                        "1280x1024x24", "-br", "-nolisten", "tcp"],
-                                       stderr=subprocess.DEVNULL)
-        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
-            time.sleep(0.01)
-        self.env = dict(os.environ, DISPLAY=f":{self.number}", LC_ALL="C.UTF-8")
-        for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"):
-            self.env.pop(name, None)
-        self.x = xdisplay.Display(self.env["DISPLAY"])
-        self.root = self.x.screen().root
-
-    def pixel(self, x, y):
-        data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
-        return data[2], data[1], data[0]
-
-    def wait_pixel(self, x, y, colour, tolerance=8, timeout=20.0, until_not=False):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            got = self.pixel(x, y)
-            if all(abs(a - b) <= tolerance for a, b in zip(got, colour)) != until_not:
-                return time.perf_counter()
-        raise RuntimeError(f"pixel {x},{y} never became {colour} (is {self.pixel(x, y)})")
-
-    def click(self, x, y):
-        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
-        xtest.fake_input(self.x, X.ButtonPress, 1)
-        xtest.fake_input(self.x, X.ButtonRelease, 1)
-        self.x.sync()
-
-    def key(self, name, shift=False):
-        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
-        shift_code = self.x.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
-        if shift:
-            xtest.fake_input(self.x, X.KeyPress, shift_code)
-        xtest.fake_input(self.x, X.KeyPress, code)
-        xtest.fake_input(self.x, X.KeyRelease, code)
-        if shift:
-            xtest.fake_input(self.x, X.KeyRelease, shift_code)
-        self.x.sync()
-
-    def close(self):
-        self.x.close()
-        self.server.terminate()
-        self.server.wait()
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xserver import BUTTON_FILL, WHITE, Screen, pss_kib, wait_idle  # noqa: E402
 
 def start_and_first_frame(screen, program, probe, colour):
     """Seconds from starting the program to its first frame on screen, and PSS after it."""
@@ -147,11 +85,10 @@ def main():
         for i in range(1, args.clicks + 1):
             screen.key("Tab")
             screen.key("space")
-            if i % 50 == 0:
-                time.sleep(0.02)  # let the program keep up
-            if i in (100, args.clicks):
-                time.sleep(1)
-                after[i] = pss_kib(process.pid)
+            if i % 500 == 0 or i in (100, args.clicks):
+                wait_idle(process.pid)  # the program has worked off its queue
+                if i in (100, args.clicks):
+                    after[i] = pss_kib(process.pid)
         print(f"PSS after 100 presses {after[100] / 1024:.2f} MiB, after {args.clicks} presses "
               f"{after[args.clicks] / 1024:.2f} MiB (growth {(after[args.clicks] - after[100]) / 1024:+.2f} MiB)")
         alive = process.poll() is None

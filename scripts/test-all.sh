@@ -29,6 +29,23 @@ done
 
 echo "== Debian package"
 (cd build-test-plain && cpack >/dev/null)
-dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb | grep -q ' ./usr/bin/roadtester -> ../lib/roadtester/roadtester$'
-dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb | grep -q ' ./usr/lib/roadtester/resources/empty.jpg$'
+contents=$(dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb)
+grep -q ' ./usr/bin/roadtester -> ../lib/roadtester/roadtester$' <<<"$contents"
+grep -q ' ./usr/lib/roadtester/resources/empty.jpg$' <<<"$contents"
 echo "Debian package built and holds the program, its link and its bank"
+
+echo "== fuzzing (libFuzzer, clang; about a minute a target)"
+cmake -S . -B build-fuzz -G Ninja -DROADTESTER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$jobs"
+for target in text_file picture; do
+    corpus=build-fuzz/corpus-$target
+    rm -rf "$corpus" && mkdir -p "$corpus"
+    cp tests/fuzz/corpus/${target/text_file/text}/* "$corpus"/
+    # Qt keeps caches for the process's life: leaks are judged by the tests.
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+        "build-fuzz/bin/${target}_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=20 \
+        -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$target-" "$corpus" 2>&1 | tail -n 12
+    echo "$target: fuzzing ended without a finding"
+done

@@ -84,15 +84,35 @@ void RedText::setText(const std::string& utf8) {
     }
 }
 
+namespace {
+
+/// The width of a line laid out on its own, measured the way it is drawn.
+qreal unwrapped_width(const QString& line, const QFont& font) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine text_line = layout.createLine();
+    qreal width = 0;
+    if (text_line.isValid()) {
+        text_line.setNumColumns(static_cast<int>(line.size()));
+        width = text_line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return width;
+}
+
+} // namespace
+
 qreal RedText::naturalWidth(qreal limit) const {
-    const QFontMetricsF metrics(font());
     qreal widest = 0;
     for (const QString& paragraph : paragraphs_) {
         if (paragraph.size() > kMeasurePrefix &&
-            metrics.horizontalAdvance(paragraph.left(kMeasurePrefix)) > limit) {
+            unwrapped_width(paragraph.left(kMeasurePrefix), font()) > limit) {
             return limit;
         }
-        widest = std::max(widest, metrics.horizontalAdvance(paragraph));
+        widest = std::max(widest, unwrapped_width(paragraph, font()));
         if (widest >= limit) {
             return limit;
         }

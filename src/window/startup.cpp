@@ -44,7 +44,8 @@ QtMessageHandler g_next_handler = nullptr;
 
 void forward(QtMsgType type, const QByteArray& category, const QString& text) {
     if (g_next_handler != nullptr) {
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         category.isEmpty() ? nullptr : category.constData());
         g_next_handler(type, context, text);
     }
 }

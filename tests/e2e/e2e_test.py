@@ -264,6 +264,20 @@ class X11(unittest.TestCase, QuestionChecks):
         self.assertEqual(check.returncode, 0, check.stdout[-500:])
         self.assertIn(os.path.join(stage, "lib", "roadtester") + "/", check.stdout)
 
+    def test_unreachable_wayland_falls_back_to_x11(self):
+        env = dict(self.env, WAYLAND_DISPLAY="no-such-compositor")
+        program = Program(env)
+        self.addCleanup(program.stop)
+        with open(f"/proc/{program.process.pid}/maps") as maps:
+            self.assertIn("libQt6XcbQpa", maps.read())
+        self.click(program, "Random intersection")
+        wait_for(lambda: program.texts()[1] == "", what="a question")
+        self.close_window(program)
+        code, _, err = program.finish()
+        self.assertEqual(code, 0)
+        # The failed Wayland connection is said once, as a warning.
+        self.assertEqual(err, "Failed to create wl_display (No such file or directory)\n")
+
     def test_missing_tree_starts_and_stops_at_the_first_press(self):
         folder = tempfile.mkdtemp(prefix="roadtester-bare-")
         self.addCleanup(shutil.rmtree, folder, True)

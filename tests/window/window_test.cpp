@@ -178,6 +178,14 @@ private slots:
         QTest::newRow("lowWindowScalesToTheHeightLeft")
             << "large.jpg" << large << QSize(1024, 300) << QRect(212, 20, 600, 54)
             << QRect(471, 20, 82, 54);
+        // The decoder fills what is missing; the top part shows, no harm done.
+        QTest::newRow("cutOffInTheMiddleShowsWhatWasDecoded")
+            << "half.jpg" << large.left(large.size() / 2) << normal << QRect(212, 20, 600, 400)
+            << QRect(212, 20, 600, 400);
+        // Scaled to the 522.4 pixels left, it is 0.05 pixels wide: nothing to see.
+        QTest::newRow("oneByTenThousandFitsTheHeightLeft")
+            << "thin.jpg" << two_colour_jpeg(1, 10000, blue, blue) << normal
+            << QRect(212, 20, 600, 522) << QRect();
         QTest::newRow("missingFile")
             << "" << QByteArray() << normal << QRect(212, 20, 600, 0) << QRect();
         QTest::newRow("zeroBytes")
@@ -213,6 +221,10 @@ private slots:
             box_of_colour(screen, QRect(QPoint(0, 0), window), QColor(0, 0, 255), 60);
         if (drawn.isNull()) {
             QVERIFY(blue.isNull());
+        } else if (name == QLatin1String("half.jpg")) {
+            QCOMPARE(blue.topLeft(), drawn.topLeft());
+            QCOMPARE(blue.right(), drawn.right());
+            QVERIFY(blue.bottom() > 100 && blue.bottom() < drawn.bottom());
         } else {
             for (const auto& [got, want] :
                  {std::pair{blue.left(), drawn.left()}, std::pair{blue.top(), drawn.top()},
@@ -307,6 +319,15 @@ private slots:
         const QRect red = box_of_colour(screen, screen.rect(), QColor(255, 0, 0), 0);
         QVERIFY(red.left() >= 20);
         QVERIFY(red.right() < 1024 - 20);
+    }
+
+    void nulBytesAreShownNotStopped() {
+        MyApp state = new_app();
+        using namespace std::string_literals;
+        state.question_text = "pred\0po\nďalší riadok"s;
+        const auto window = showWindow(state);
+        QCOMPARE(window->questionArea()->text().size(), 20);
+        QCOMPARE(window->questionArea()->height(), 42);
     }
 
     void markupIsShownAsCharacters() {

@@ -1,0 +1,109 @@
+"""An Xvfb server for the soak test and the start-up benchmark: pixels read
+back from the screen, and mouse and keys sent through XTest."""
+
+import os
+import subprocess
+import time
+
+from Xlib import X, XK, display as xdisplay, protocol
+from Xlib.ext import xtest
+
+BUTTON_FILL = (0x33, 0x59, 0xDA)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+def pss_kib(pid):
+    """Proportional set size of a process, in KiB."""
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            if line.startswith("Pss:"):
+                return int(line.split()[1])
+    raise RuntimeError("no Pss line")
+
+
+def wait_idle(pid, quiet=0.5, timeout=120.0):
+    """Waits until the process has used no processor time for `quiet` seconds."""
+    def cpu_ticks():
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    end = time.monotonic() + timeout
+    last = cpu_ticks()
+    while time.monotonic() < end:
+        time.sleep(quiet)
+        now = cpu_ticks()
+        if now == last:
+            return
+        last = now
+    raise RuntimeError("the process never went idle")
+
+
+class Screen:
+    def __init__(self):
+        self.number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
+        # -br: a black root window, so that any painted window shows.
+        self.server = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0",
+                                        "1280x1024x24", "-br", "-nolisten", "tcp"],
+                                       stderr=subprocess.DEVNULL)
+        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
+            time.sleep(0.01)
+        self.runtime = f"/tmp/roadtester-xdg-{self.number}"
+        os.makedirs(self.runtime, mode=0o700, exist_ok=True)
+        self.env = dict(os.environ, DISPLAY=f":{self.number}", LC_ALL="C.UTF-8",
+                        XDG_RUNTIME_DIR=self.runtime)
+        for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"):
+            self.env.pop(name, None)
+        self.x = xdisplay.Display(self.env["DISPLAY"])
+        self.root = self.x.screen().root
+
+    def pixel(self, x, y):
+        data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return data[2], data[1], data[0]
+
+    def wait_pixel(self, x, y, colour, tolerance=8, timeout=20.0, until_not=False):
+        """Waits until the pixel has (or, with until_not, leaves) the colour."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            got = self.pixel(x, y)
+            if all(abs(a - b) <= tolerance for a, b in zip(got, colour)) != until_not:
+                return time.perf_counter()
+        raise RuntimeError(f"pixel {x},{y} never {'left' if until_not else 'became'} {colour} "
+                           f"(is {self.pixel(x, y)})")
+
+    def snapshot(self, width=1024, height=768):
+        """The top left of the screen, where the window stands, as bytes."""
+        return self.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def click(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def key(self, name, shift=False):
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
+        shift_code = self.x.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+        if shift:
+            xtest.fake_input(self.x, X.KeyPress, shift_code)
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        if shift:
+            xtest.fake_input(self.x, X.KeyRelease, shift_code)
+        self.x.sync()
+
+    def close_window_of(self, pid):
+        """Asks the window of the process to close, as a window manager does."""
+        pid_atom = self.x.intern_atom("_NET_WM_PID")
+        for child in self.root.query_tree().children:
+            owner = child.get_full_property(pid_atom, X.AnyPropertyType)
+            if owner is not None and owner.value[0] == pid and \
+                    child.get_attributes().map_state == X.IsViewable:
+                child.send_event(protocol.event.ClientMessage(
+                    window=child, client_type=self.x.intern_atom("WM_PROTOCOLS"),
+                    data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+        self.x.sync()
+
+    def close(self):
+        self.x.close()
+        self.server.terminate()
+        self.server.wait()
