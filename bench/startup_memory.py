@@ -85,12 +85,16 @@ def main():
         for i in range(1, args.clicks + 1):
             screen.key("Tab")
             screen.key("space")
-            if i % 500 == 0 or i in (100, args.clicks):
+            if i % 250 == 0 or i == 100:
                 wait_idle(process.pid)  # the program has worked off its queue
-                if i in (100, args.clicks):
-                    after[i] = pss_kib(process.pid)
-        print(f"PSS after 100 presses {after[100] / 1024:.2f} MiB, after {args.clicks} presses "
-              f"{after[args.clicks] / 1024:.2f} MiB (growth {(after[args.clicks] - after[100]) / 1024:+.2f} MiB)")
+                after[i] = pss_kib(process.pid)
+        # Medians of the first and last 2,000 presses: what is resident swings
+        # with the picture on screen.
+        early = statistics.median(k for i, k in after.items() if i <= 2000)
+        late = statistics.median(k for i, k in after.items() if i >= args.clicks - 2000)
+        print(f"PSS over presses 100-2000 {early / 1024:.2f} MiB, over the last 2000 of "
+              f"{args.clicks}: {late / 1024:.2f} MiB (growth {(late - early) / 1024:+.2f} MiB; "
+              f"range {min(after.values()) / 1024:.1f}-{max(after.values()) / 1024:.1f} MiB)")
         alive = process.poll() is None
         process.kill()
         _, err = process.communicate()

@@ -27,6 +27,10 @@ for variant in plain sanitize; do
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
 
+echo "== clang-tidy"
+git ls-files -z 'src/*.cpp' 'tools/*.cpp' |
+    xargs -0 clang-tidy -p build-test-plain --quiet --warnings-as-errors='*' 2>/dev/null
+
 echo "== Debian package"
 (cd build-test-plain && cpack >/dev/null)
 contents=$(dpkg-deb --contents build-test-plain/roadtester_*_amd64.deb)

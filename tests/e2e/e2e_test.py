@@ -108,6 +108,19 @@ class Program:
             self.process.communicate()
 
 
+class DisplayServerCase(unittest.TestCase):
+    """A display server started for the class, ended with it."""
+
+    server = None
+    runtime = None
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.terminate()
+        cls.server.wait()
+        shutil.rmtree(cls.runtime, ignore_errors=True)
+
+
 class QuestionChecks:
     """What the window must show after each button, judged by the sample bank."""
 
@@ -155,24 +168,18 @@ class QuestionChecks:
             self.assertEqual(question, read(f"{RESOURCES}/en/otazkytxt/t{test}o{number}.txt"))
 
 
-class X11(unittest.TestCase, QuestionChecks):
+class X11(DisplayServerCase, QuestionChecks):
     @classmethod
     def setUpClass(cls):
         # The first display number without a server of its own.
         number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        cls.xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+        cls.server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
         wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), what="Xvfb")
         cls.runtime = private_runtime_dir()
         cls.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=cls.runtime)
         cls.env.pop("WAYLAND_DISPLAY", None)
         cls.env.pop("WAYLAND_SOCKET", None)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.xvfb.terminate()
-        cls.xvfb.wait()
-        shutil.rmtree(cls.runtime, ignore_errors=True)
 
     def start(self, **kwargs):
         program = Program(self.env, **kwargs)
@@ -310,11 +317,11 @@ class X11(unittest.TestCase, QuestionChecks):
         self.assertEqual((code, err), (0, ""))
 
 
-class Wayland(unittest.TestCase, QuestionChecks):
+class Wayland(DisplayServerCase, QuestionChecks):
     @classmethod
     def setUpClass(cls):
         cls.runtime = private_runtime_dir()
-        cls.weston = subprocess.Popen(
+        cls.server = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--socket=roadtester-test",
              "--idle-time=0", "--no-config"],
             env=dict(os.environ, XDG_RUNTIME_DIR=cls.runtime),
@@ -324,12 +331,6 @@ class Wayland(unittest.TestCase, QuestionChecks):
         cls.env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime,
                        WAYLAND_DISPLAY="roadtester-test")
         cls.env.pop("DISPLAY", None)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.weston.terminate()
-        cls.weston.wait()
-        shutil.rmtree(cls.runtime, ignore_errors=True)
 
     def test_runs_natively_and_every_button_works(self):
         program = Program(self.env)

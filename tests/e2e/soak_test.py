@@ -6,6 +6,7 @@ written to standard error, and the window must still answer.
 """
 
 import os
+import statistics
 import subprocess
 import sys
 import time
@@ -14,7 +15,7 @@ import unittest
 from xserver import BUTTON_FILL, Screen, pss_kib, wait_idle
 
 BIN_DIR = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")
-PRESSES = 10000
+PRESSES = int(os.environ.get("ROADTESTER_SOAK_PRESSES", "10000"))
 
 
 class Soak(unittest.TestCase):
@@ -32,15 +33,20 @@ class Soak(unittest.TestCase):
         for i in range(1, PRESSES + 1):
             screen.key("Tab")
             screen.key("space")
-            if i % 500 == 0 or i == 100:
+            if i % 250 == 0 or i == 100:
                 # Let the program work off what is queued, then weigh it.
                 wait_idle(program.pid)
                 memory[i] = pss_kib(program.pid)
         print(" ".join(f"{i}:{kib / 1024:.1f}" for i, kib in memory.items()), file=sys.stderr)
-        growth = memory[PRESSES] - memory[100]
-        print(f"PSS after 100 presses: {memory[100] / 1024:.2f} MiB, after {PRESSES}: "
-              f"{memory[PRESSES] / 1024:.2f} MiB, growth {growth / 1024:+.2f} MiB", file=sys.stderr)
-        self.assertLess(growth, 2048)
+        # What is resident swings by a few MiB with the picture on screen and
+        # the allocator's free lists, so the start (from the first hundred
+        # presses to 2,000) and the end (the last 2,000) are each taken at
+        # their median: a leak lifts the end above the start.
+        start = statistics.median(kib for i, kib in memory.items() if i <= 2000)
+        end = statistics.median(kib for i, kib in memory.items() if i >= PRESSES - 2000)
+        print(f"PSS early (median): {start / 1024:.2f} MiB, late: {end / 1024:.2f} MiB, "
+              f"growth {(end - start) / 1024:+.2f} MiB", file=sys.stderr)
+        self.assertLess(end - start, 2048)
 
         # Still answering: within one round of the seven buttons an answer
         # appears after a question, so the window must change.

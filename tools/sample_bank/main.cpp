@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -101,24 +102,22 @@ void write_bank(const std::string& base) {
                        paths::en_answer(base, test, question),
                        law_question((t - 1) * (paths::kEnLawDraw - 1) + q - 1, Language::English));
         }
-        const auto& signs = paths::kEnSignNumbers;
-        for (std::size_t i = 0; i < signs.size(); ++i) {
-            const std::string question = std::to_string(signs[i]);
-            const int index = (t - 1) * static_cast<int>(signs.size()) + static_cast<int>(i);
-            write_quiz(paths::en_question(base, test, question),
-                       paths::en_answer(base, test, question),
-                       sign_question(index, Language::English));
-            write_file(paths::en_picture(base, test, question), pictures.sign(index));
-        }
-        const auto& crossings = paths::kEnIntersectionNumbers;
-        for (std::size_t i = 0; i < crossings.size(); ++i) {
-            const std::string question = std::to_string(crossings[i]);
-            const int index = (t - 1) * static_cast<int>(crossings.size()) + static_cast<int>(i);
-            write_quiz(paths::en_question(base, test, question),
-                       paths::en_answer(base, test, question),
-                       intersection_question(index, Language::English));
-            write_file(paths::en_picture(base, test, question), pictures.intersection(index));
-        }
+        // Signs and intersections: a question, its answer and its picture.
+        auto write_pictured = [&](std::span<const std::int32_t> numbers, auto question_of,
+                                  auto picture_of) {
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                const std::string question = std::to_string(numbers[i]);
+                const int index = (t - 1) * static_cast<int>(numbers.size()) + static_cast<int>(i);
+                write_quiz(paths::en_question(base, test, question),
+                           paths::en_answer(base, test, question),
+                           question_of(index, Language::English));
+                write_file(paths::en_picture(base, test, question), picture_of(index));
+            }
+        };
+        write_pictured(paths::kEnSignNumbers, sign_question,
+                       [&pictures](int index) { return pictures.sign(index); });
+        write_pictured(paths::kEnIntersectionNumbers, intersection_question,
+                       [&pictures](int index) { return pictures.intersection(index); });
     }
 
     // The tree must hold every file the program can ask for.
