@@ -14,12 +14,13 @@ QuizText format_choice(const Choice& choice, Language language, int rotation) {
     text.question = std::string(sk ? choice.sk_question : choice.en_question) + "\n";
     for (int k = 0; k < 3; ++k) {
         const int option = ((k - rotation) % 3 + 3) % 3;
-        text.question += std::string(1, letters[static_cast<std::size_t>(k)]) + ") " +
-                         options[option] + "\n";
+        text.question +=
+            std::string(1, letters[static_cast<std::size_t>(k)]) + ") " + options[option] + "\n";
     }
     const int right = (choice.correct + rotation) % 3;
-    text.answer = std::string(1, letters[static_cast<std::size_t>(right)]) + ") " + options[choice.correct] + ". " +
-                  (sk ? choice.sk_reason : choice.en_reason) + "\n";
+    text.answer = std::string(1, letters[static_cast<std::size_t>(right)]) + ") " +
+                  options[choice.correct] + ". " + (sk ? choice.sk_reason : choice.en_reason) +
+                  "\n";
     return text;
 }
 
