@@ -46,8 +46,9 @@ for target in text_file picture; do
     corpus=build-fuzz/corpus-$target
     rm -rf "$corpus" && mkdir -p "$corpus"
     cp tests/fuzz/corpus/${target/text_file/text}/* "$corpus"/
-    # Qt keeps caches for the process's life: leaks are judged by the tests.
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+    # Leaks count as findings; Qt's process-wide caches are not leaks.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+        LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp \
         "build-fuzz/bin/${target}_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=20 \
         -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/$target-" "$corpus" 2>&1 | tail -n 12
