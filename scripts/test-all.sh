@@ -51,6 +51,7 @@ for target in text_file picture; do
         LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp \
         "build-fuzz/bin/${target}_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -timeout=20 \
         -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/$target-" "$corpus" 2>&1 | tail -n 12
+        -artifact_prefix="build-fuzz/$target-" "$corpus" 2>&1 |
+        grep -v -E '^"|# Uses:|recommended dictionary' | tail -n 14
     echo "$target: fuzzing ended without a finding"
 done
