@@ -5,8 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTextLayout>
-#include <cmath>
 
 namespace roadtester {
 

@@ -13,19 +13,19 @@ namespace roadtester {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* label;
     MyAppMessage message;
 };
 
 // The three rows of buttons, top to bottom, each left to right.
-const std::array<ButtonSpec, 3> kSlovakRow = {{
+const std::array<ButtonEntry, 3> kSlovakRow = {{
     {"Náhodný zákon", MyAppMessage::GoZakon},
     {"Náhodná značka", MyAppMessage::GoZnacka},
     {"Náhodná križovatka", MyAppMessage::GoKrizovatka},
 }};
-const std::array<ButtonSpec, 1> kAnswerRow = {{{"Answer/Opoveď", MyAppMessage::GiveAnswer}}};
-const std::array<ButtonSpec, 3> kEnglishRow = {{
+const std::array<ButtonEntry, 1> kAnswerRow = {{{"Answer/Opoveď", MyAppMessage::GiveAnswer}}};
+const std::array<ButtonEntry, 3> kEnglishRow = {{
     {"Random law", MyAppMessage::GoLaw},
     {"Random sign", MyAppMessage::GoSign},
     {"Random intersection", MyAppMessage::GoIntersection},
@@ -40,14 +40,14 @@ MainWindow::MainWindow(MyApp app, QWidget* parent) : QWidget(parent), app_(std::
     picture_ = new PictureView(this);
     column->addColumnWidget(picture_, picture_);
 
-    auto add_row = [this, column](std::span<const ButtonSpec> specs) {
+    auto add_row = [this, column](std::span<const ButtonEntry> entries) {
         auto* row = new ButtonRow(this);
-        for (const ButtonSpec& spec : specs) {
-            auto* button = new FlatButton(QString::fromUtf8(spec.label), row);
+        for (const ButtonEntry& entry : entries) {
+            auto* button = new FlatButton(QString::fromUtf8(entry.label), row);
             row->addButton(button);
-            buttons_[static_cast<std::size_t>(spec.message)] = button;
+            buttons_[static_cast<std::size_t>(entry.message)] = button;
             connect(button, &QPushButton::clicked, this,
-                    [this, message = spec.message] { handle(message); });
+                    [this, message = entry.message] { handle(message); });
         }
         column->addColumnWidget(row, row);
     };

@@ -35,7 +35,7 @@ private:
     std::string path_;
     bool has_path_ = false;
     QImage picture_;
-    mutable QImage scaled_; // picture_ at the size last drawn
+    QImage scaled_; // picture_ at the size last drawn
 };
 
 } // namespace roadtester

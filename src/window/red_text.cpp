@@ -39,11 +39,7 @@ QAccessibleInterface* red_text_factory(const QString& class_name, QObject* objec
 
 } // namespace
 
-RedText::RedText(QWidget* parent) : QWidget(parent) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, theme::kTextRed);
-    setPalette(palette);
-}
+RedText::RedText(QWidget* parent) : QWidget(parent) {}
 
 RedText::~RedText() = default;
 
@@ -127,7 +123,7 @@ void RedText::layOut(qreal width, qreal height_cap) const {
     layouts_.clear();
     laid_width_ = width;
     laid_cap_ = height_cap;
-    laid_lines_ = 0;
+    int lines = 0;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(Qt::AlignLeft);
@@ -135,7 +131,7 @@ void RedText::layOut(qreal width, qreal height_cap) const {
     const qreal line_width = width + 0.5;
     qreal y = 0;
     for (const QString& paragraph : paragraphs_) {
-        if (y >= height_cap && laid_lines_ > 0) {
+        if (y >= height_cap && lines > 0) {
             break;
         }
         auto layout = std::make_unique<QTextLayout>(paragraph, font());
@@ -146,7 +142,7 @@ void RedText::layOut(qreal width, qreal height_cap) const {
             const qreal glyph_height = line.ascent() + line.descent();
             line.setPosition(QPointF(0, y + (theme::kLineHeight - glyph_height) / 2));
             y += theme::kLineHeight;
-            ++laid_lines_;
+            ++lines;
             if (y >= height_cap) {
                 break;
             }

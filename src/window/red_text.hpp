@@ -52,7 +52,6 @@ private:
     mutable qreal laid_width_ = -1;
     mutable qreal laid_cap_ = -1;
     mutable qreal laid_height_ = 0;
-    mutable int laid_lines_ = 0;
 };
 
 } // namespace roadtester
