@@ -42,24 +42,24 @@ void write_file(const std::string& path, const std::string& bytes) {
 /// Pictures repeat with the questions; each is drawn and encoded once.
 class PictureCache {
 public:
-    const std::string& sign(int index) {
-        const int key = index % sign_count() + 1000 * (index / sign_count() % 3);
-        auto [it, added] = signs_.try_emplace(key);
-        if (added) {
-            it->second = jpeg(sign_picture(index, index / sign_count()));
-        }
-        return it->second;
-    }
+    const std::string& sign(int index) { return cached(signs_, index, sign_count(), sign_picture); }
     const std::string& intersection(int index) {
-        const int key = index % intersection_count() + 1000 * (index / intersection_count() % 3);
-        auto [it, added] = intersections_.try_emplace(key);
+        return cached(intersections_, index, intersection_count(), intersection_picture);
+    }
+
+private:
+    /// The picture for question `index` of a set of `count`: the same drawing
+    /// at the same one of its three sizes is the same file.
+    static const std::string& cached(std::map<int, std::string>& pictures, int index, int count,
+                                     QImage (*draw)(int, int)) {
+        const int key = index % count + 1000 * (index / count % 3);
+        auto [it, added] = pictures.try_emplace(key);
         if (added) {
-            it->second = jpeg(intersection_picture(index, index / intersection_count()));
+            it->second = jpeg(draw(index, index / count));
         }
         return it->second;
     }
 
-private:
     std::map<int, std::string> signs_;
     std::map<int, std::string> intersections_;
 };
