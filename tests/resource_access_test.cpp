@@ -3,6 +3,7 @@
 #include "resource_access/base_dir.hpp"
 #include "resource_access/fatal_stop.hpp"
 #include "resource_access/text_file.hpp"
+#include "support/scratch_dir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -67,20 +68,14 @@ TEST(CurDir1, IsTheDirectoryOfThisExecutable) {
 /// A scratch directory removed at the end of each test.
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "roadtester-text-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, std::string_view bytes) const {
         const std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         return path;
     }
 
-    fs::path dir_;
+    testing::ScratchDir scratch_{"roadtester-text-"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 struct BytesCase {

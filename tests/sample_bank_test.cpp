@@ -1,6 +1,7 @@
 // The sample bank generator and the bank checker, run as programs.
 
 #include "support/child_process.hpp"
+#include "support/scratch_dir.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,25 +13,6 @@ namespace fs = std::filesystem;
 
 namespace roadtester::testing {
 namespace {
-
-/// A temporary directory, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "roadtester-bank-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() { fs::remove_all(path_); }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,9 +34,9 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 }
 
 TEST(SampleBank, GeneratorWritesTheSameBytesEveryTime) {
-    const TempDir first;
-    const TempDir second;
-    for (const TempDir* dir : {&first, &second}) {
+    const ScratchDir first("roadtester-bank-");
+    const ScratchDir second("roadtester-bank-");
+    for (const ScratchDir* dir : {&first, &second}) {
         const ChildResult run =
             run_child(ROADTESTER_GENERATOR, {ROADTESTER_GENERATOR, dir->path().string()},
                       {{"ASAN_OPTIONS", "detect_leaks=0"}});
@@ -74,7 +56,7 @@ TEST(SampleBank, GeneratedTreePassesTheChecker) {
 }
 
 TEST(SampleBank, CheckerNamesEveryKindOfFaultAndChangesNothing) {
-    const TempDir dir;
+    const ScratchDir dir("roadtester-bank-");
     const fs::path resources = dir.path() / "resources";
     fs::copy(fs::path(ROADTESTER_SAMPLE_DIR) / "resources", resources, fs::copy_options::recursive);
     fs::remove(resources / "sk/otza/za_7.txt");

@@ -18,7 +18,7 @@ import unittest
 import warnings
 
 import pyatspi
-from Xlib import X, display as xdisplay, protocol
+from xserver import Screen
 
 BIN_DIR = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")
 PROGRAM = os.path.join(BIN_DIR, "roadtester")
@@ -108,19 +108,6 @@ class Program:
             self.process.communicate()
 
 
-class DisplayServerCase(unittest.TestCase):
-    """A display server started for the class, ended with it."""
-
-    server = None
-    runtime = None
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait()
-        shutil.rmtree(cls.runtime, ignore_errors=True)
-
-
 class QuestionChecks:
     """What the window must show after each button, judged by the sample bank."""
 
@@ -168,18 +155,15 @@ class QuestionChecks:
             self.assertEqual(question, read(f"{RESOURCES}/en/otazkytxt/t{test}o{number}.txt"))
 
 
-class X11(DisplayServerCase, QuestionChecks):
+class X11(unittest.TestCase, QuestionChecks):
     @classmethod
     def setUpClass(cls):
-        # The first display number without a server of its own.
-        number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        cls.server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
-        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), what="Xvfb")
-        cls.runtime = private_runtime_dir()
-        cls.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=cls.runtime)
-        cls.env.pop("WAYLAND_DISPLAY", None)
-        cls.env.pop("WAYLAND_SOCKET", None)
+        cls.screen = Screen()
+        cls.env = cls.screen.env
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.screen.close()
 
     def start(self, **kwargs):
         program = Program(self.env, **kwargs)
@@ -193,23 +177,8 @@ class X11(DisplayServerCase, QuestionChecks):
 
     def close_window(self, program):
         """Asks the program to close its window, as a window manager does."""
-        x = xdisplay.Display(self.env["DISPLAY"])
-        try:
-            pid_atom = x.intern_atom("_NET_WM_PID")
-            ours = []
-            for child in x.screen().root.query_tree().children:
-                pid = child.get_full_property(pid_atom, X.AnyPropertyType)
-                if (pid is not None and pid.value[0] == program.process.pid
-                        and child.get_attributes().map_state == X.IsViewable):
-                    ours.append(child)
-            self.assertEqual(len(ours), 1, "one window on screen")
-            message = protocol.event.ClientMessage(
-                window=ours[0], client_type=x.intern_atom("WM_PROTOCOLS"),
-                data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-            ours[0].send_event(message)
-            x.sync()
-        finally:
-            x.close()
+        self.assertEqual(self.screen.close_window_of(program.process.pid), 1,
+                         "one window on screen")
 
     def test_every_button_by_real_mouse_clicks(self):
         program = self.start()
@@ -317,7 +286,7 @@ class X11(DisplayServerCase, QuestionChecks):
         self.assertEqual((code, err), (0, ""))
 
 
-class Wayland(DisplayServerCase, QuestionChecks):
+class Wayland(unittest.TestCase, QuestionChecks):
     @classmethod
     def setUpClass(cls):
         cls.runtime = private_runtime_dir()
@@ -331,6 +300,12 @@ class Wayland(DisplayServerCase, QuestionChecks):
         cls.env = dict(os.environ, XDG_RUNTIME_DIR=cls.runtime,
                        WAYLAND_DISPLAY="roadtester-test")
         cls.env.pop("DISPLAY", None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.terminate()
+        cls.server.wait()
+        shutil.rmtree(cls.runtime, ignore_errors=True)
 
     def test_runs_natively_and_every_button_works(self):
         program = Program(self.env)

@@ -2,7 +2,9 @@
 back from the screen, and mouse and keys sent through XTest."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 
 from Xlib import X, XK, display as xdisplay, protocol
@@ -40,21 +42,39 @@ def wait_idle(pid, quiet=0.5, timeout=120.0):
 
 class Screen:
     def __init__(self):
-        self.number = next(n for n in range(90, 400) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        # -br: a black root window, so that any painted window shows.
-        self.server = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0",
-                                        "1280x1024x24", "-br", "-nolisten", "tcp"],
-                                       stderr=subprocess.DEVNULL)
-        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
-            time.sleep(0.01)
-        self.runtime = f"/tmp/roadtester-xdg-{self.number}"
-        os.makedirs(self.runtime, mode=0o700, exist_ok=True)
+        self.number, self.server = self._start_server()
+        self.runtime = tempfile.mkdtemp(prefix="roadtester-xdg-")  # private: mode 0700
         self.env = dict(os.environ, DISPLAY=f":{self.number}", LC_ALL="C.UTF-8",
                         XDG_RUNTIME_DIR=self.runtime)
         for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
         self.x = xdisplay.Display(self.env["DISPLAY"])
         self.root = self.x.screen().root
+
+    @staticmethod
+    def _start_server():
+        """Xvfb on the first free display number. Another test may start a
+        server at the same moment, so a number counts as ours only once its
+        lock file names our server."""
+        for number in range(90, 400):
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            # -br: a black root window, so that any painted window shows.
+            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                       "-br", "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+            end = time.monotonic() + 20
+            while server.poll() is None and time.monotonic() < end:
+                if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                    try:
+                        with open(f"/tmp/.X{number}-lock") as lock:
+                            if int(lock.read().strip()) == server.pid:
+                                return number, server
+                    except (OSError, ValueError):
+                        pass
+                time.sleep(0.01)
+            server.terminate()
+            server.wait()
+        raise RuntimeError("no display number free for Xvfb")
 
     def pixel(self, x, y):
         data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
@@ -92,8 +112,10 @@ class Screen:
         self.x.sync()
 
     def close_window_of(self, pid):
-        """Asks the window of the process to close, as a window manager does."""
+        """Asks the windows of the process on screen to close, as a window
+        manager does; gives how many were asked."""
         pid_atom = self.x.intern_atom("_NET_WM_PID")
+        asked = 0
         for child in self.root.query_tree().children:
             owner = child.get_full_property(pid_atom, X.AnyPropertyType)
             if owner is not None and owner.value[0] == pid and \
@@ -101,9 +123,13 @@ class Screen:
                 child.send_event(protocol.event.ClientMessage(
                     window=child, client_type=self.x.intern_atom("WM_PROTOCOLS"),
                     data=(32, [self.x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+                asked += 1
+        # sync, not flush: the request must have reached the server.
         self.x.sync()
+        return asked
 
     def close(self):
         self.x.close()
         self.server.terminate()
         self.server.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)

@@ -10,18 +10,9 @@ namespace fs = std::filesystem;
 
 namespace roadtester::testing {
 
-FixtureTree::FixtureTree(std::string_view name_prefix) {
-    std::string pattern = (fs::temp_directory_path() / name_prefix).string() + "XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed for " + pattern);
-    }
-    dir_ = pattern;
+FixtureTree::FixtureTree(std::string_view name_prefix)
+    : scratch_(name_prefix), dir_(scratch_.path().string()) {
     fs::copy_file(ROADTESTER_CORE_DRIVER, driver_path());
-}
-
-FixtureTree::~FixtureTree() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
 }
 
 std::string FixtureTree::marker(std::string_view below_resources) {

@@ -2,6 +2,7 @@
 
 #include "app/my_app.hpp"
 #include "support/child_process.hpp"
+#include "support/scratch_dir.hpp"
 
 #include <string>
 #include <string_view>
@@ -17,9 +18,6 @@ class FixtureTree {
 public:
     /// Creates the directory; its name starts with the prefix given.
     explicit FixtureTree(std::string_view name_prefix = "roadtester-fixture-");
-    FixtureTree(const FixtureTree&) = delete;
-    FixtureTree& operator=(const FixtureTree&) = delete;
-    ~FixtureTree();
 
     /// The directory itself, without a "/" at its end.
     [[nodiscard]] const std::string& dir() const { return dir_; }
@@ -44,6 +42,7 @@ public:
     [[nodiscard]] std::string driver_path() const { return dir_ + "/core_driver"; }
 
 private:
+    ScratchDir scratch_;
     std::string dir_;
 };
 
