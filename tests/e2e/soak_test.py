@@ -39,14 +39,20 @@ class Soak(unittest.TestCase):
                 memory[i] = pss_kib(program.pid)
         print(" ".join(f"{i}:{kib / 1024:.1f}" for i, kib in memory.items()), file=sys.stderr)
         # What is resident swings by a few MiB with the picture on screen and
-        # the allocator's free lists, so the start (from the first hundred
-        # presses to 2,000) and the end (the last 2,000) are each taken at
-        # their median: a leak lifts the end above the start.
-        start = statistics.median(kib for i, kib in memory.items() if i <= 2000)
+        # the allocator's free lists, and it climbs while the caches (glyphs,
+        # picture decoding, the allocator's arenas) meet the bank's questions
+        # and pictures for the first time, which with about a thousand of
+        # them takes a few thousand random presses. So the settled middle of
+        # the run and its end are each taken at their median over 2,000
+        # presses: a leak lifts the end above the middle, a cache does not.
+        half = PRESSES // 2
+        middle = statistics.median(kib for i, kib in memory.items() if abs(i - half) <= 1000)
         end = statistics.median(kib for i, kib in memory.items() if i >= PRESSES - 2000)
-        print(f"PSS early (median): {start / 1024:.2f} MiB, late: {end / 1024:.2f} MiB, "
-              f"growth {(end - start) / 1024:+.2f} MiB", file=sys.stderr)
-        self.assertLess(end - start, 2048)
+        print(f"PSS middle (median): {middle / 1024:.2f} MiB, end: {end / 1024:.2f} MiB, "
+              f"growth {(end - middle) / 1024:+.2f} MiB", file=sys.stderr)
+        # 1 MiB over the 4,000 presses between the two: a leak of a quarter
+        # of a KiB per press fails.
+        self.assertLess(end - middle, 1024)
 
         # Still answering: within one round of the seven buttons an answer
         # appears after a question, so the window must change.
