@@ -23,7 +23,7 @@ from xml.etree import ElementTree
 
 import pyatspi
 from Xlib import X, Xatom
-from xserver import BUTTON_FILL, BUTTON_HOVER, Screen
+from xserver import BUTTON_FILL, BUTTON_HOVER, SLOW_START, Screen
 
 BIN_DIR = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")
 DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
@@ -35,9 +35,8 @@ LABELS = ["Náhodný zákon", "Náhodná značka", "Náhodná križovatka", "Ans
 SORRY = "ERROR: Cant read the file, sorry..."
 
 
-def wait_for(condition, timeout=90.0, what="condition"):
-    """Polls until the condition holds; the deadline is generous, since on a
-    loaded 2-core machine a window may take a minute to appear."""
+def wait_for(condition, timeout=SLOW_START, what="condition"):
+    """Polls until the condition holds, with a deadline for a loaded machine."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         value = condition()

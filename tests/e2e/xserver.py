@@ -13,6 +13,9 @@ from Xlib.ext import xtest
 BUTTON_FILL = (0x33, 0x59, 0xDA)
 BUTTON_HOVER = (0x5E, 0x7C, 0xE2)
 WHITE = (0xFF, 0xFF, 0xFF)
+# How long to wait for a server or a window: on a loaded 2-core machine
+# either can take a minute.
+SLOW_START = 90.0
 
 
 def pss_kib(pid):
@@ -52,7 +55,7 @@ class Screen:
         self.x = self._connect(self.env["DISPLAY"])
         self.root = self.x.screen().root
 
-    def _connect(self, name, timeout=90.0):
+    def _connect(self, name, timeout=SLOW_START):
         """The server's socket appears a moment before it accepts, and on a
         loaded machine that moment can be long: connect until it answers."""
         end = time.monotonic() + timeout
@@ -76,7 +79,7 @@ class Screen:
             server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0",
                                        f"{width}x{height}x24", "-br", "-nolisten", "tcp"],
                                       stderr=subprocess.DEVNULL)
-            end = time.monotonic() + 90  # a loaded 2-core machine is slow to start one
+            end = time.monotonic() + SLOW_START
             while server.poll() is None and time.monotonic() < end:
                 if os.path.exists(f"/tmp/.X11-unix/X{number}"):
                     try:
